@@ -1,0 +1,95 @@
+#include <algorithm>
+#include <cctype>
+
+#include "platform/host/host_state.h"
+
+namespace zv::host::detail {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+State& S() {
+    static State state;
+    return state;
+}
+
+}  // namespace zv::host::detail
+
+namespace zv::host {
+
+using detail::S;
+
+void Reset() {
+    auto& s = S();
+    {
+        // Calls still queued are dropped unrun, which lets their waiting workers go.
+        std::deque<std::function<void()>> dropped;
+        std::lock_guard lock(s.queueMutex);
+        dropped.swap(s.queue);
+        s.quitPosted = false;
+    }
+    s.endSessionHandler = nullptr;
+    s.windows.clear();
+    s.windowSearchHook = nullptr;
+    s.windowSearches = 0;
+    s.keys.clear();
+    s.openKeys.clear();
+    s.registryOpens = 0;
+    s.files.clear();
+    s.windowsDirectory = "C:\\WINDOWS";
+    s.profileWrites = 0;
+    s.failProfileWritesFrom = 0;
+    {
+        std::lock_guard lock(s.clockMutex);
+        s.now = 0;
+        s.sleepRequests.clear();
+    }
+    {
+        std::lock_guard lock(s.httpMutex);
+        s.httpHandler = nullptr;
+        s.httpRequests.clear();
+    }
+    s.shellCalls.clear();
+    s.notifyWindows.clear();
+    s.cursor = {};
+    s.foregroundRequests = 0;
+    s.appWindowShown.reset();
+    s.appWindowTitle.clear();
+    s.shellExecutes.clear();
+    s.boxes.clear();
+    s.whileBoxOpen = nullptr;
+    s.inputAnswers.clear();
+    s.menus.clear();
+    s.menuChoices.clear();
+    s.dbcsLeadBytes.clear();
+}
+
+// --- windows ---
+os::WindowHandle AddWindow(const std::string& className, const std::string& title) {
+    auto& s = S();
+    s.windows.push_back({s.nextWindow, className, title, true});
+    return s.nextWindow++;
+}
+void RemoveWindow(os::WindowHandle window) {
+    auto& w = S().windows;
+    w.erase(std::remove_if(w.begin(), w.end(), [&](const detail::Window& x) { return x.handle == window; }), w.end());
+}
+void SetWindowTitle(os::WindowHandle window, const std::string& title) {
+    for (auto& w : S().windows)
+        if (w.handle == window) w.title = title;
+}
+void SetTitleUnreadable(os::WindowHandle window) {
+    for (auto& w : S().windows)
+        if (w.handle == window) w.readable = false;
+}
+void OnWindowSearch(std::function<void()> hook) { S().windowSearchHook = std::move(hook); }
+int WindowSearchCount() { return S().windowSearches; }
+
+// --- code page ---
+void SetDbcsLeadBytes(std::vector<unsigned char> leadBytes) {
+    S().dbcsLeadBytes = std::set<unsigned char>(leadBytes.begin(), leadBytes.end());
+}
+
+}  // namespace zv::host

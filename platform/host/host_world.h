@@ -1,0 +1,111 @@
+#pragma once
+// The in-memory world that answers the seam in native builds: top-level windows, the
+// current user's registry, files, the main thread's queue, a clock the test moves, a scripted
+// HTTP peer, the shell's notification area, and modal boxes and menus answered from a script.
+// Tests arrange it and read back what the program did. Reset() makes a fresh world.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/seam/http.h"
+#include "platform/seam/notify_icon.h"
+#include "platform/seam/popup_menu.h"
+#include "platform/seam/registry_api.h"
+#include "platform/seam/window_search.h"
+
+namespace zv::host {
+
+void Reset();
+
+// --- windows ---
+os::WindowHandle AddWindow(const std::string& className, const std::string& title);
+void RemoveWindow(os::WindowHandle window);
+void SetWindowTitle(os::WindowHandle window, const std::string& title);
+void SetTitleUnreadable(os::WindowHandle window);
+// Runs after every FindWindow/EnumWindows: lets a test change the world between readings.
+void OnWindowSearch(std::function<void()> hook);
+int WindowSearchCount();
+
+// --- registry (HKEY_CURRENT_USER) ---
+void CreateRegKey(const std::string& path);
+void SetRegValue(const std::string& path, const std::string& name, os::RegType type, const std::string& data);
+void SetRegString(const std::string& path, const std::string& name, const std::string& value);
+int RegistryOpenCount();
+int OpenRegistryKeys();  // keys opened and not yet closed
+
+// --- files ---
+std::string WindowsDirectory();  // "C:\WINDOWS"
+void SetWindowsDirectory(const std::string& directory);
+std::optional<std::string> ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& content);
+// Private-profile writes to this file fail from the given write on (1 = the first).
+void FailProfileWritesFrom(int writeNumber);
+
+// --- main thread ---
+// Runs the calls posted so far (and those they post); returns how many ran.
+int RunPostedCalls();
+// Waits (in real time, up to a few seconds) until a call is posted, then runs the posted
+// calls. False when none came.
+bool WaitAndRunPostedCalls();
+bool QuitPosted();
+
+// --- clock ---
+std::int64_t Now();
+void SetNow(std::int64_t ms);
+void Advance(std::int64_t ms);  // from a handler on the main thread: a firing that takes time
+// Waits (in real time) until a thread sleeps on the clock, then moves the clock to the end
+// of its sleep and returns that time.
+std::int64_t AdvanceToNextWake();
+std::vector<std::int64_t> SleepRequests();
+
+// --- HTTP peer ---
+using HttpHandler = std::function<os::HttpResponse(const os::HttpRequest&)>;
+void SetHttpHandler(HttpHandler handler);  // runs on the request's worker thread
+std::vector<os::HttpRequest> HttpRequests();
+
+// --- notification area and the application window ---
+struct ShellCall {
+    os::NotifyMessage message;
+    os::IconData data;
+};
+std::vector<ShellCall> ShellCalls();
+void ClearShellCalls();
+std::intptr_t SendToNotifyWindow(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam);
+bool NotifyWindowExists();
+void SetCursorPos(os::Point point);
+int ForegroundRequests();
+std::optional<bool> ApplicationWindowShown();  // the last ShowApplicationWindow, if any
+std::string ApplicationWindowTitle();
+
+// --- modal boxes, menus and the shell ---
+struct ShownBox {
+    enum class Kind { Message, Input } kind;
+    std::string caption;
+    std::string text;   // the message, or the input box's prompt
+    std::string value;  // the input box's pre-filled text
+};
+std::vector<ShownBox> ShownBoxes();
+// Runs while each box is open (after it is recorded); it may run posted calls.
+void WhileBoxOpen(std::function<void(const ShownBox&)> hook);
+// The next input boxes' answers, in order: a text is OK with that text, nullopt is Cancel.
+void AnswerInputBoxes(std::vector<std::optional<std::string>> answers);
+
+// Each popup: the entries as the platform would draw them. The next popups choose the
+// entries at these caption paths ("&" removed, e.g. {"Set Audio Player", "Winamp"}); an
+// empty path closes the menu without a choice.
+std::vector<std::vector<os::MenuEntry>> ShownMenus();
+void ChooseMenuItems(std::vector<std::vector<std::string>> paths);
+
+struct ShellExecuteCall {
+    std::string file;
+    int showCommand;
+};
+std::vector<ShellExecuteCall> ShellExecuteCalls();
+
+// --- code page ---
+void SetDbcsLeadBytes(std::vector<unsigned char> leadBytes);
+
+}  // namespace zv::host
