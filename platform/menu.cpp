@@ -91,7 +91,7 @@ void RethinkHotkeys(TMenuItem* menu) {
                 char upper = static_cast<char>(std::toupper(c));
                 if (std::isalnum(c) && !used.count(upper)) {
                     used.insert(upper);
-                    bare.insert(i, "&");
+                    bare = bare.substr(0, i) + '&' + bare.substr(i);
                     break;
                 }
             }

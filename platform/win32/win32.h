@@ -1,0 +1,35 @@
+#pragma once
+// The one place the seam's Win32 side takes the system headers from. ANSI (8-bit) calls
+// throughout: the program's text is in the user's ANSI code page.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// after windows.h, which they need
+#include <objbase.h>
+#include <shellapi.h>
+#include <wininet.h>
+
+// The seam's functions carry the names of the services they stand for; the system headers'
+// A/W macros of the same names would rename them here and nowhere else.
+#undef DefWindowProc
+#undef FindWindow
+#undef GetPrivateProfileString
+#undef GetWindowText
+#undef GetWindowsDirectory
+#undef MessageBox
+#undef RegQueryValue
+#undef ShellExecute
+#undef WritePrivateProfileString
+
+#include "platform/unique_handle.h"
+
+namespace zv::win32 {
+
+inline HWND Hwnd(std::uintptr_t h) { return reinterpret_cast<HWND>(h); }
+inline std::uintptr_t Raw(HWND h) { return reinterpret_cast<std::uintptr_t>(h); }
+
+}  // namespace zv::win32
