@@ -81,16 +81,15 @@ TEST_F(ReadersTest, FoobarTitles) {
         // Only the first 254 characters of a title are read.
         {{std::string(254, 'x') + "foobar2000"}, "inactive"},
         {{std::string(244, 'x') + "foobar2000"}, ""},
-        {{std::string(240, 'x') + "[foobar2000]"}, "inactive"},
+        {{std::string(243, 'x') + "[foobar2000]"}, std::string(243, 'x')},
+        {{std::string(244, 'x') + "[foobar2000]"}, "inactive"},
     };
     for (const auto& c : cases) {
-        host::Reset();
-        for (const auto& title : c.titles) host::AddWindow("Notepad", title);
+        std::vector<os::WindowHandle> windows;
+        for (const auto& title : c.titles) windows.push_back(host::AddWindow("Notepad", title));
         EXPECT_EQ(form->GetCurrentSong(), c.song) << (c.titles.empty() ? "" : c.titles.back());
+        for (auto window : windows) host::RemoveWindow(window);
     }
-    host::Reset();
-    host::AddWindow("X", std::string(240, 'x') + "[foobar2000]");
-    EXPECT_EQ(form->GetCurrentSong(), "inactive");
 }
 
 TEST_F(ReadersTest, FoobarClosedAfterAReading) {
