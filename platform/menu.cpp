@@ -74,13 +74,23 @@ bool IsSeparator(const TMenuItem* item) { return item->Caption == "-"; }
 }  // namespace
 
 void RethinkHotkeys(TMenuItem* menu) {
+    // First every item that already has a key no earlier item has keeps it; only then do
+    // the others pick free letters. Picking in one pass would let an item without an "&"
+    // take the letter of a later item's own "&" and rewrite that one.
     std::set<char> used;
+    std::vector<TMenuItem*> toDo;
     for (TMenuItem* item : menu->Items()) {
         if (!item->Visible || IsSeparator(item)) continue;
         char key = HotkeyOf(item->Caption);
         if (key && !used.count(key)) {
             used.insert(key);
         } else {
+            toDo.push_back(item);
+        }
+    }
+    for (TMenuItem* item : menu->Items()) {
+        if (!item->Visible || IsSeparator(item)) continue;
+        if (std::find(toDo.begin(), toDo.end(), item) != toDo.end()) {
             std::string bare = WithoutSingleAmpersands(item->Caption);
             for (size_t i = 0; i < bare.size(); ++i) {
                 if (bare[i] == '&') {  // keep "&&" whole
