@@ -17,7 +17,9 @@ bool ParseIniInteger(const std::string& text, std::int32_t& value) {
         negative = text[pos] == '-';
         ++pos;
     }
-    bool hex = text.size() > pos + 1 && text[pos] == '0' && (text[pos + 1] == 'x' || text[pos + 1] == 'X');
+    // Only a value that starts with "0x" is hexadecimal: a sign before it makes it text
+    // (and "-0x80000000" would have no negative).
+    bool hex = pos == 0 && text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
     if (hex) pos += 2;
     if (pos >= text.size()) return false;
     std::uint64_t magnitude = 0;
@@ -34,8 +36,7 @@ bool ParseIniInteger(const std::string& text, std::int32_t& value) {
     if (hex) {
         // Eight hex digits cover the whole 32-bit pattern, as the platform reads them.
         auto bits = static_cast<std::uint32_t>(magnitude);
-        std::int32_t v = static_cast<std::int32_t>(bits);
-        value = negative ? -v : v;
+        value = static_cast<std::int32_t>(bits);
         return true;
     }
     std::int64_t signedValue = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
