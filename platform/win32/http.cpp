@@ -36,7 +36,7 @@ HttpResponse HttpGet(const HttpRequest& request) {
     if (!connection) return response;
     const char* acceptTypes[] = {request.acceptTypes.c_str(), nullptr};
     DWORD flags = INTERNET_FLAG_NO_UI;
-    if (!request.useCache) flags |= INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE;
+    if (!request.useCache) flags |= INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE;
     if (request.secure) flags |= INTERNET_FLAG_SECURE;
     InternetHandle httpRequest(::HttpOpenRequestA(connection.Get(), "GET", request.path.c_str(), "HTTP/1.0", nullptr,
                                                   acceptTypes, flags, 0));

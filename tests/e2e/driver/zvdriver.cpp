@@ -2,7 +2,8 @@
 //
 //   zvdriver window CLASS TITLE [CLASS TITLE ...]
 //       creates top-level windows with these classes and titles; prints "ready" and keeps
-//       them until its standard input closes or it is killed.
+//       them until its standard input closes or it is killed. "\xHH" in a title is the byte
+//       HH, so that titles in the ANSI code page do not depend on the shell's locale.
 //   zvdriver box CAPTION TIMEOUT_MS
 //       waits for a message box with this caption, prints its text and presses its OK button;
 //       exit 1 when none appears in time.
@@ -29,6 +30,19 @@ LRESULT CALLBACK StandInProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
+std::string Unescape(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] == 'x') {
+            out += static_cast<char>(std::strtol(text.substr(i + 2, 2).c_str(), nullptr, 16));
+            i += 3;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 int Windows(int argc, char** argv) {
     for (int i = 2; i + 1 < argc; i += 2) {
         WNDCLASSA wc{};
@@ -36,7 +50,7 @@ int Windows(int argc, char** argv) {
         wc.hInstance = GetModuleHandleA(nullptr);
         wc.lpszClassName = argv[i];
         RegisterClassA(&wc);
-        if (!CreateWindowExA(0, argv[i], argv[i + 1], WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
+        if (!CreateWindowExA(0, argv[i], Unescape(argv[i + 1]).c_str(), WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
                              GetModuleHandleA(nullptr), nullptr)) {
             std::fprintf(stderr, "cannot create window %s\n", argv[i]);
             return 1;
