@@ -11,6 +11,7 @@
 
 #include "command_line.h"
 #include "handlers.h"
+#include "listener.h"
 #include "request_log.h"
 #include "store.h"
 
@@ -35,7 +36,7 @@ int run(const zorvane::ServerOptions& options) {
   zorvane::install_handlers(server, store);
   zorvane::install_request_log(server, stderr);
 
-  if (!server.bind_to_port(options.host, options.port)) {
+  if (!zorvane::bind_listener(server, options.host, options.port)) {
     std::fprintf(stderr, "cannot listen on %s:%d\n", options.host.c_str(), options.port);
     return 1;
   }
