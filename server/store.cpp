@@ -28,6 +28,7 @@ SqliteConnection open_configured(const std::filesystem::path& file) {
 
 Store::Store(const std::filesystem::path& file)
     : connection_(open_configured(file)),
+      checkpointer_(file),
       upsert_song_(connection_,
                    "INSERT INTO users (name, song, sent_at) VALUES (?1, ?2, ?3) "
                    "ON CONFLICT (name) DO UPDATE SET song = excluded.song, "
@@ -40,7 +41,9 @@ Store::Store(const std::filesystem::path& file)
                       "bg_color = excluded.bg_color"),
       select_user_(connection_,
                    "SELECT song, sent_at, font, font_size, font_color, bg_color "
-                   "FROM users WHERE name = ?1") {}
+                   "FROM users WHERE name = ?1") {
+  checkpointer_.watch(connection_);
+}
 
 void Store::set_song(const std::string& user, const std::string& song, std::int64_t sent_at) {
   std::lock_guard lock(mutex_);

@@ -8,6 +8,7 @@
 
 #include "display_settings.h"
 #include "sqlite_handle.h"
+#include "wal_checkpointer.h"
 
 namespace zorvane {
 
@@ -34,6 +35,7 @@ class Store {
   // cache, so the lock is held briefly, and SQLite allows one writer at a time anyway.
   std::mutex mutex_;
   SqliteConnection connection_;
+  WalCheckpointer checkpointer_;
   SqliteStatement upsert_song_;
   SqliteStatement upsert_display_;
   SqliteStatement select_user_;
