@@ -104,15 +104,21 @@ void THTTPGet::StartRequest() {
 void THTTPGet::Complete(bool success, const std::string& body) {
     result_ = success;
     // The busy mark goes only after the handler returns (or fails): a start made while the
-    // error message is open is dropped.
+    // error message is open is dropped. The message's modal loop may also see the component
+    // go (the session ends and the main window is freed); then the request is marked
+    // abandoned and nothing of the component may be touched any more, its handlers included,
+    // so they run from copies.
     struct ClearBusyMark {
-        std::shared_ptr<HttpRequestState>& mark;
-        ~ClearBusyMark() { mark.reset(); }
-    } clearBusyMark{running_};
+        THTTPGet* self;
+        std::shared_ptr<HttpRequestState> request;
+        ~ClearBusyMark() {
+            if (!request->abandoned) self->running_.reset();
+        }
+    } clearBusyMark{this, running_};
     if (!success) {
-        if (OnError) OnError(this);
-    } else if (OnDoneString) {
-        OnDoneString(this, body);
+        if (TNotifyEvent onError = OnError) onError(this);
+    } else if (auto onDone = OnDoneString) {
+        onDone(this, body);
     }
 }
 
