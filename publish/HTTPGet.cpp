@@ -25,7 +25,9 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
 }
 
 bool ParsePort(const std::string& text, std::uint16_t& port) {
-    if (text.empty() || text.size() > 5 || !std::all_of(text.begin(), text.end(), ::isdigit)) return false;
+    // Bytes above 0x7F are negative chars; isdigit is defined only for unsigned char values.
+    auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    if (text.empty() || text.size() > 5 || !std::all_of(text.begin(), text.end(), isDigit)) return false;
     unsigned long value = std::stoul(text);
     if (value == 0 || value > 65535) return false;
     port = static_cast<std::uint16_t>(value);
