@@ -68,6 +68,8 @@ void TForm1::CreateMenu() {
     N1 = item(root, "-");
     GenerateZorvaneCode1 = item(root, "Generate Zorvane Link");
     CustomizeZorvane1 = item(root, "Customize Zorvane");
+    GenerateZorvaneCode1->OnClick = [this](TComponent* Sender) { GenerateZorvaneCode1Click(Sender); };
+    CustomizeZorvane1->OnClick = [this](TComponent* Sender) { CustomizeZorvane1Click(Sender); };
     SetAudioPlayer1 = item(root, "Set Audio Player");
     mnuWinamp = item(SetAudioPlayer1, "Winamp");
     mnuITunes = item(SetAudioPlayer1, "iTunes");

@@ -69,6 +69,10 @@ public:
     void SongTimerTimer(TComponent* Sender);
     void SendSongUpdate();
 
+    // The link and customization commands (publish/).
+    void GenerateZorvaneCode1Click(TComponent* Sender);
+    void CustomizeZorvane1Click(TComponent* Sender);
+
     // AIM (aim/).
     bool IsAIMRunning();
 

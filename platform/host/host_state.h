@@ -84,6 +84,14 @@ struct State {
 
     // code page
     std::set<unsigned char> dbcsLeadBytes;
+
+    // clipboard
+    struct Clipboard {
+        std::map<unsigned, std::string> formats;
+        bool open = false;
+        int opens = 0;
+        bool refuseOpen = false, refuseSet = false;
+    } clipboard;
 };
 
 State& S();

@@ -65,6 +65,7 @@ void Reset() {
     s.menus.clear();
     s.menuChoices.clear();
     s.dbcsLeadBytes.clear();
+    s.clipboard = {};
 }
 
 // --- windows ---

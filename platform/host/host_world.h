@@ -117,4 +117,14 @@ std::vector<ShellExecuteCall> ShellExecuteCalls();
 // --- code page ---
 void SetDbcsLeadBytes(std::vector<unsigned char> leadBytes);
 
+// --- clipboard ---
+constexpr unsigned kClipboardText = 1;  // CF_TEXT
+// Another program's content: data in a format (e.g. 2, CF_BITMAP).
+void PutOnClipboard(unsigned format, const std::string& data);
+std::map<unsigned, std::string> ClipboardContent();  // format -> data
+bool ClipboardOpen();
+int ClipboardOpens();
+// Another program holds the clipboard open / the system refuses the text.
+void RefuseClipboard(bool open, bool setText);
+
 }  // namespace zv::host

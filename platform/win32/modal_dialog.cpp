@@ -55,8 +55,8 @@ Styles StylesOf(const ControlSpec& control) {
     const DWORD base = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
     switch (control.kind) {
         case ControlKind::Panel:
-            return {kStaticAtom, base | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX,
-                    control.raised ? DWORD(WS_EX_DLGMODALFRAME) : DWORD(0)};
+            // Drawn by the dialog (DrawPanel): the static control has no thin raised edge.
+            return {kStaticAtom, base | SS_OWNERDRAW, 0};
         case ControlKind::Label:
             return {kStaticAtom, base | SS_LEFT | SS_NOPREFIX, 0};
         case ControlKind::DropDown:
@@ -150,10 +150,31 @@ void Initialise(HWND hwnd, const DialogSpec& dialog) {
                 ::SetWindowTextA(item, control.text.c_str());
                 if (control.selectAll) ::SendMessageA(item, EM_SETSEL, 0, -1);
                 break;
+            case ControlKind::Panel:
+                // Below every other control: a panel's controls are its siblings here, and
+                // they would be clipped away under it. The tab order is not touched, since a
+                // panel never takes the focus.
+                ::SetWindowPos(item, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+                break;
             default:
                 break;
         }
     }
+}
+
+// A panel: the dialog's face colour, a one-pixel raised edge when asked for, and its caption
+// centred in one line.
+void DrawPanel(HWND dialogWindow, const ControlSpec& panel, const DRAWITEMSTRUCT& item) {
+    RECT area = item.rcItem;
+    ::FillRect(item.hDC, &area, ::GetSysColorBrush(COLOR_BTNFACE));
+    if (panel.raised) ::DrawEdge(item.hDC, &area, BDR_RAISEDINNER, BF_RECT);
+    if (panel.caption.empty()) return;
+    auto font = reinterpret_cast<HFONT>(::SendMessageA(dialogWindow, WM_GETFONT, 0, 0));
+    HGDIOBJ oldFont = font ? ::SelectObject(item.hDC, font) : nullptr;
+    ::SetBkMode(item.hDC, TRANSPARENT);
+    ::SetTextColor(item.hDC, ::GetSysColor(COLOR_BTNTEXT));
+    ::DrawTextA(item.hDC, panel.caption.c_str(), -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (oldFont) ::SelectObject(item.hDC, oldFont);
 }
 
 void ReadBack(HWND hwnd, DialogSpec& dialog) {
@@ -178,6 +199,17 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return TRUE;  // the dialog manager focuses the first control that takes the focus
     }
     auto* session = reinterpret_cast<Session*>(::GetWindowLongPtrA(hwnd, DWLP_USER));
+    if (session && msg == WM_DRAWITEM) {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        const auto& controls = session->dialog->controls;
+        for (size_t i = 0; i < controls.size(); ++i) {
+            if (controls[i].kind == ControlKind::Panel && ControlId(controls[i], i) == static_cast<int>(item.CtlID)) {
+                DrawPanel(hwnd, controls[i], item);
+                return TRUE;
+            }
+        }
+        return FALSE;
+    }
     if (!session || msg != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return FALSE;
     int id = LOWORD(wParam);
     const auto& controls = session->dialog->controls;
@@ -199,6 +231,13 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 int ShowModalDialog(DialogSpec& dialog) {
+    // Loads version 6 of the common controls that the manifest asks for, so that the
+    // controls take the system's visual style.
+    static const bool commonControls = [] {
+        INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+        return ::InitCommonControlsEx(&classes) != FALSE;
+    }();
+    (void)commonControls;
     HDC screen = ::GetDC(nullptr);
     int pointSize = ::MulDiv(dialog.fontHeight < 0 ? -dialog.fontHeight : dialog.fontHeight, 72,
                              ::GetDeviceCaps(screen, LOGPIXELSY));

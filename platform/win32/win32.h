@@ -9,6 +9,7 @@
 #endif
 #include <windows.h>
 // after windows.h, which they need
+#include <commctrl.h>
 #include <objbase.h>
 #include <shellapi.h>
 #include <wininet.h>
