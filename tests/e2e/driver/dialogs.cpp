@@ -29,9 +29,11 @@ std::string ClassOf(HWND control) {
     return name;
 }
 
+// Asked of the control itself: GetWindowText across processes gives only the text the
+// control was created with, not what an edit line holds now.
 std::string TextOf(HWND control) {
     char text[1024] = {};
-    GetWindowTextA(control, text, sizeof text);
+    SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
     return text;
 }
 
