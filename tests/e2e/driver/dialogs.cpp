@@ -37,14 +37,22 @@ std::string TextOf(HWND control) {
     return text;
 }
 
+// An entry of a drop-down list. Asked for in UTF-16: Wine hands the ANSI form of an entry
+// across processes cut after its first character.
+std::string Entry(HWND combo, LRESULT index) {
+    LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, index, 0);
+    if (length == CB_ERR || length > 255) return "";
+    wchar_t wide[256] = {};
+    SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(wide));
+    char text[512] = {};
+    WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+    return text;
+}
+
 // The text a drop-down list shows: its selected entry.
 std::string ShownEntry(HWND combo) {
     LRESULT index = SendMessageA(combo, CB_GETCURSEL, 0, 0);
-    if (index == CB_ERR) return "";
-    char text[256] = {};
-    if (SendMessageA(combo, CB_GETLBTEXTLEN, index, 0) >= LRESULT(sizeof text)) return "?";
-    SendMessageA(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text));
-    return text;
+    return index == CB_ERR ? "" : Entry(combo, index);
 }
 
 // The dialog's controls from top to bottom, then left to right, as a reader scans them.
@@ -103,10 +111,7 @@ int Select(const std::vector<std::string>& args) {
     HWND list = lists[n];
     LRESULT count = SendMessageA(list, CB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
-        char text[256] = {};
-        if (SendMessageA(list, CB_GETLBTEXTLEN, i, 0) >= LRESULT(sizeof text)) continue;
-        SendMessageA(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
-        if (args[2] == text) {
+        if (Entry(list, i) == args[2]) {
             SendMessageA(list, CB_SETCURSEL, i, 0);
             SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
             return 0;
