@@ -135,7 +135,7 @@ std::u16string WideStringText(const WideStringRef& text) {
     return it->second;
 }
 
-// The few result codes whose text the host's system knows; the others have none.
+// A few result codes with the texts Windows gives them; the others have none here.
 std::string SystemErrorText(long code) {
     switch (static_cast<unsigned long>(code)) {
     case 0x80004002: return "No such interface supported";
