@@ -71,6 +71,8 @@ public:
 
     // AIM (aim/).
     bool IsAIMRunning();
+    void BuildInsertMenu();
+    void InsertIntoProfileClick(TComponent* Sender);
 
 private:
     void CreateMenu();
