@@ -2,6 +2,7 @@
 // named after the user, under a fixed data folder of the Windows user; some AIM versions put
 // the users' folders one level further down, so that level is searched when the direct
 // folder is missing.
+#include <algorithm>
 #include <optional>
 
 #include "aim/AIMHelper.h"
@@ -24,9 +25,12 @@ std::string AimDataFolder() {
 // to nothing, or one cut short by a zero) is refused before any file is touched.
 void RefuseNameOutsideItsFolder(const std::string& user) {
     bool onlyDotsAndBlanks = user.find_first_not_of(". ") == std::string::npos;
-    if (onlyDotsAndBlanks || user.find_first_of(std::string("\\/:\0", 4)) != std::string::npos)
-        throw Exception("The AIM user name \"" + user +
+    if (onlyDotsAndBlanks || user.find_first_of(std::string("\\/:\0", 4)) != std::string::npos) {
+        std::string shown = user;  // a message ends at a zero: show it as the system shows the unshowable
+        std::replace(shown.begin(), shown.end(), '\0', '?');
+        throw Exception("The AIM user name \"" + shown +
                         "\" does not name a folder of its own, so its profile is neither read nor written.");
+    }
 }
 
 struct SearchResult {
