@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "platform/host/host_state.h"
+#include "platform/host/stand_in_player.h"
 
 namespace zv::host::detail {
 
@@ -66,6 +67,7 @@ void Reset() {
     s.menus.clear();
     s.menuChoices.clear();
     s.dbcsLeadBytes.clear();
+    detail::ResetStandInPlayer();
 }
 
 // --- windows ---
