@@ -1,7 +1,7 @@
 // AIM's profile files. AIM keeps each of its users' profile page as "info.htm" in a folder
-// named after the user, under a fixed data folder of the Windows user; some AIM versions put
-// the users' folders one level further down, so that level is searched when the direct
-// folder is missing.
+// named after the user, under a fixed data folder of the Windows user. When the data folder
+// has no folder of that name, the user's folder is looked for one level further down, in
+// each entry of the data folder.
 #include <algorithm>
 #include <optional>
 
