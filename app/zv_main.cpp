@@ -86,7 +86,10 @@ void TForm1::CreateMenu() {
     ExitZorvane1->OnClick = [this](TComponent* Sender) { ExitZorvane1Click(Sender); };
 }
 
-void TForm1::FormCreate(TComponent*) { AIMData = std::make_unique<TAIMHelper>(); }
+void TForm1::FormCreate(TComponent*) {
+    AIMData = std::make_unique<TAIMHelper>();
+    BuildInsertMenu();
+}
 
 void TForm1::FormDestroy(TComponent*) { AIMData.reset(); }
 

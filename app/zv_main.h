@@ -76,6 +76,8 @@ public:
 
     // AIM (aim/).
     bool IsAIMRunning();
+    void BuildInsertMenu();
+    void InsertIntoProfileClick(TComponent* Sender);
 
 private:
     void CreateMenu();

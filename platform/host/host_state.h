@@ -26,6 +26,9 @@ struct RegKeyData {
 // Names compare without regard to case, as in Windows.
 std::string Lower(std::string text);
 
+// The disk of platform/host/files.cpp, made empty again.
+void ResetDisk();
+
 struct State {
     // windows
     std::vector<Window> windows;

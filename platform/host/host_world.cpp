@@ -42,6 +42,7 @@ void Reset() {
     s.windowsDirectory = "C:\\WINDOWS";
     s.profileWrites = 0;
     s.failProfileWritesFrom = 0;
+    detail::ResetDisk();
     {
         std::lock_guard lock(s.clockMutex);
         s.now = 0;

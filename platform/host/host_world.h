@@ -45,6 +45,22 @@ void WriteFile(const std::string& path, const std::string& content);
 // Private-profile writes to this file fail from the given write on (1 = the first).
 void FailProfileWritesFrom(int writeNumber);
 
+// --- disk: folders and files in listing order, and the logon name (AIM's profile files) ---
+// Kept apart from the private-profile files above. Paths are full ("C:\\..."); folders
+// that a path needs are made on the way. A new entry comes last in its folder's listing.
+void SetLogonName(std::optional<std::string> name);  // nullopt: the system cannot tell
+void AddFolder(const std::string& path, std::uint32_t attributes = 0);  // hidden, system...
+void AddFile(const std::string& path, const std::string& content, std::uint32_t attributes = 0);
+// The named entries come first, in this order; the others keep theirs after them.
+void SetListingOrder(const std::string& folder, const std::vector<std::string>& names);
+// Another program holds the file open for writing: reads, writes and moves over it fail.
+void LockFile(const std::string& path);
+// The next new-file write stops after this many bytes and fails (a full disk, a yanked drive).
+void InterruptNextWriteAfter(size_t bytes);
+std::optional<std::string> DiskFile(const std::string& path);
+std::map<std::string, std::string> DiskFiles();  // every file: full path -> content
+std::vector<std::string> DiskWrites();            // files written or moved into place, in order
+
 // --- main thread ---
 // Runs the calls posted so far (and those they post); returns how many ran.
 int RunPostedCalls();

@@ -150,15 +150,35 @@ void Initialise(HWND hwnd, const DialogSpec& dialog) {
                 ::SetWindowTextA(item, control.text.c_str());
                 if (control.selectAll) ::SendMessageA(item, EM_SETSEL, 0, -1);
                 break;
-            case ControlKind::Panel:
-                // Below every other control: a panel's controls are its siblings here, and
-                // they would be clipped away under it. The tab order is not touched, since a
-                // panel never takes the focus.
-                ::SetWindowPos(item, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-                break;
             default:
                 break;
         }
+    }
+    // A panel lies beneath the controls it holds: the template made it their elder sibling,
+    // above them, and clipping siblings it would hide them. At the bottom of the order it
+    // also stays out of the Tab order's way, which follows the rest.
+    for (size_t i = 0; i < dialog.controls.size(); ++i) {
+        const ControlSpec& panel = dialog.controls[i];
+        bool holdsOthers = false;
+        for (const auto& other : dialog.controls) holdsOthers = holdsOthers || other.parent == panel.name;
+        if (panel.kind == ControlKind::Panel && holdsOthers)
+            ::SetWindowPos(::GetDlgItem(hwnd, ControlId(panel, i)), HWND_BOTTOM, 0, 0, 0, 0,
+                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
+// The first control that takes the focus gets it. The dialog manager would select all of an
+// edit's or memo's text on the way; only an edit that asks for it (the input box's) has it
+// selected, a memo opens with the caret at the start of its text.
+void FocusFirst(HWND hwnd, const DialogSpec& dialog) {
+    HWND first = ::GetNextDlgTabItem(hwnd, nullptr, FALSE);
+    if (!first) return;
+    ::SetFocus(first);
+    for (size_t i = 0; i < dialog.controls.size(); ++i) {
+        const ControlSpec& control = dialog.controls[i];
+        bool editable = control.kind == ControlKind::Edit || control.kind == ControlKind::Memo;
+        if (editable && ::GetDlgItem(hwnd, ControlId(control, i)) == first)
+            ::SendMessageA(first, EM_SETSEL, 0, control.selectAll ? -1 : 0);
     }
 }
 
@@ -195,8 +215,10 @@ void ReadBack(HWND hwnd, DialogSpec& dialog) {
 INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_INITDIALOG) {
         ::SetWindowLongPtrA(hwnd, DWLP_USER, lParam);
-        Initialise(hwnd, *reinterpret_cast<Session*>(lParam)->dialog);
-        return TRUE;  // the dialog manager focuses the first control that takes the focus
+        const DialogSpec& dialog = *reinterpret_cast<Session*>(lParam)->dialog;
+        Initialise(hwnd, dialog);
+        FocusFirst(hwnd, dialog);
+        return FALSE;  // the focus is set
     }
     auto* session = reinterpret_cast<Session*>(::GetWindowLongPtrA(hwnd, DWLP_USER));
     if (session && msg == WM_DRAWITEM) {

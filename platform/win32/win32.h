@@ -19,6 +19,7 @@
 #undef DefWindowProc
 #undef FindWindow
 #undef GetPrivateProfileString
+#undef GetUserName
 #undef GetWindowText
 #undef GetWindowsDirectory
 #undef MessageBox
