@@ -21,6 +21,7 @@ struct MainThreadQueue {
     std::deque<std::function<void()>> calls;
     HWND window = nullptr;
     std::function<void()> endSession;
+    std::function<void()> close;  // main thread only
 } queue;
 
 void RunPostedCalls() {
@@ -51,7 +52,11 @@ LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARA
             }
             return 0;
         case WM_CLOSE:
-            // Closing the application window never ends the program; "Exit Zorvane" does.
+            // The window never closes: the main form hears the request and decides.
+            if (queue.close) {
+                auto handler = queue.close;
+                handler();
+            }
             return 0;
         default:
             return ::DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -92,6 +97,8 @@ void DestroyApplicationWindow(AppWindow window) {
 void ShowApplicationWindow(AppWindow window, bool show) { ::ShowWindow(win32::Hwnd(window), show ? SW_SHOW : SW_HIDE); }
 
 void SetForegroundWindow(AppWindow window) { ::SetForegroundWindow(win32::Hwnd(window)); }
+
+void SetApplicationCloseHandler(AppWindow, std::function<void()> handler) { queue.close = std::move(handler); }
 
 // --- the main thread ---
 

@@ -8,6 +8,11 @@ void HostTest::SetUp() {
     app->SetTitle("Zorvane");
 }
 
+void HostTest::ChooseFoobarInSettingsFile() {
+    host::WriteFile(host::WindowsDirectory() + "\\Zorvane.ini",
+                    "[Player]\r\nWinamp=0\r\nfoobar2000=1\r\niTunes=0\r\nWMP=0\r\n");
+}
+
 void HostTest::TearDown() {
     app.reset();
     host::Reset();

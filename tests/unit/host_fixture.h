@@ -14,6 +14,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // A settings file from an earlier run that chose foobar2000: the main window starts
+    // with that player marked and without the first-run greeting.
+    static void ChooseFoobarInSettingsFile();
+
     std::unique_ptr<TApplication> app;
 };
 
