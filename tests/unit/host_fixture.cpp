@@ -13,6 +13,11 @@ void HostTest::ChooseFoobarInSettingsFile() {
                     "[Player]\r\nWinamp=0\r\nfoobar2000=1\r\niTunes=0\r\nWMP=0\r\n");
 }
 
+void HostTest::FreshWorld() {
+    HostTest::TearDown();
+    HostTest::SetUp();
+}
+
 void HostTest::TearDown() {
     app.reset();
     host::Reset();
