@@ -25,7 +25,9 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
 }
 
 bool ParsePort(const std::string& text, std::uint16_t& port) {
-    if (text.empty() || text.size() > 5 || !std::all_of(text.begin(), text.end(), ::isdigit)) return false;
+    // Bytes above 0x7F are negative chars; isdigit is defined only for unsigned char values.
+    auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    if (text.empty() || text.size() > 5 || !std::all_of(text.begin(), text.end(), isDigit)) return false;
     unsigned long value = std::stoul(text);
     if (value == 0 || value > 65535) return false;
     port = static_cast<std::uint16_t>(value);
@@ -104,15 +106,21 @@ void THTTPGet::StartRequest() {
 void THTTPGet::Complete(bool success, const std::string& body) {
     result_ = success;
     // The busy mark goes only after the handler returns (or fails): a start made while the
-    // error message is open is dropped.
+    // error message is open is dropped. The message's modal loop may also see the component
+    // go (the session ends and the main window is freed); then the request is marked
+    // abandoned and nothing of the component may be touched any more, its handlers included,
+    // so they run from copies.
     struct ClearBusyMark {
-        std::shared_ptr<HttpRequestState>& mark;
-        ~ClearBusyMark() { mark.reset(); }
-    } clearBusyMark{running_};
+        THTTPGet* self;
+        std::shared_ptr<HttpRequestState> request;
+        ~ClearBusyMark() {
+            if (!request->abandoned) self->running_.reset();
+        }
+    } clearBusyMark{this, running_};
     if (!success) {
-        if (OnError) OnError(this);
-    } else if (OnDoneString) {
-        OnDoneString(this, body);
+        if (TNotifyEvent onError = OnError) onError(this);
+    } else if (auto onDone = OnDoneString) {
+        onDone(this, body);
     }
 }
 

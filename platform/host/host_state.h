@@ -115,7 +115,8 @@ struct State {
     // boxes and menus
     std::vector<ShownBox> boxes;
     std::function<void(const ShownBox&)> whileBoxOpen;
-    std::deque<std::optional<std::string>> inputAnswers;
+    std::vector<os::DialogSpec> dialogs;
+    std::deque<DialogAnswer> dialogAnswers;
     std::vector<std::vector<os::MenuEntry>> menus;
     std::deque<std::vector<std::string>> menuChoices;
 

@@ -89,7 +89,8 @@ void Reset() {
     s.shellExecutes.clear();
     s.boxes.clear();
     s.whileBoxOpen = nullptr;
-    s.inputAnswers.clear();
+    s.dialogs.clear();
+    s.dialogAnswers.clear();
     s.menus.clear();
     s.menuChoices.clear();
     s.dbcsLeadBytes.clear();

@@ -12,6 +12,7 @@
 
 #include "platform/seam/form_window.h"
 #include "platform/seam/http.h"
+#include "platform/seam/modal_dialog.h"
 #include "platform/seam/notify_icon.h"
 #include "platform/seam/popup_menu.h"
 #include "platform/seam/registry_api.h"
@@ -137,18 +138,26 @@ std::string ApplicationWindowTitle();
 // A close request to the application window (its Close command).
 void CloseApplicationWindow();
 
-// --- modal boxes, menus and the shell ---
+// --- modal boxes, dialogs, menus and the shell ---
 struct ShownBox {
-    enum class Kind { Message, Input } kind;
+    enum class Kind { Message, Dialog } kind;
     std::string caption;
-    std::string text;   // the message, or the input box's prompt
-    std::string value;  // the input box's pre-filled text
+    std::string text;  // a message box's text
 };
+// Message boxes and modal dialogs, in the order they opened.
 std::vector<ShownBox> ShownBoxes();
-// Runs while each box is open (after it is recorded); it may run posted calls.
+// Runs while each box or dialog is open (after it is recorded); it may run posted calls.
 void WhileBoxOpen(std::function<void(const ShownBox&)> hook);
-// The next input boxes' answers, in order: a text is OK with that text, nullopt is Cancel.
-void AnswerInputBoxes(std::vector<std::optional<std::string>> answers);
+
+// Each modal dialog as it was when it opened.
+std::vector<os::DialogSpec> ShownDialogs();
+// The next dialogs are answered by these, in order: each may change the controls (select
+// items, type text) and returns the result. With none left a dialog is cancelled.
+using DialogAnswer = std::function<int(os::DialogSpec&)>;
+void AnswerDialogs(std::vector<DialogAnswer> answers);
+// Input boxes: a text is OK with that text typed, nullopt is Cancel.
+DialogAnswer InputBoxAnswer(std::optional<std::string> answer);
+void AnswerInputBoxes(const std::vector<std::optional<std::string>>& answers);
 
 // Each popup: the entries as the platform would draw them. The next popups choose the
 // entries at these caption paths ("&" removed, e.g. {"Set Audio Player", "Winamp"}); an

@@ -1,5 +1,6 @@
 #include "platform/host/host_state.h"
 #include "platform/seam/modal_boxes.h"
+#include "platform/seam/modal_dialog.h"
 
 namespace zv::os {
 
@@ -16,16 +17,17 @@ void Open(const host::ShownBox& box) {
 }  // namespace
 
 void MessageBox(const std::string& text, const std::string& caption) {
-    Open({host::ShownBox::Kind::Message, caption, text, ""});
+    Open({host::ShownBox::Kind::Message, caption, text});
 }
 
-std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& value) {
-    Open({host::ShownBox::Kind::Input, caption, prompt, value});
-    auto& answers = S().inputAnswers;
-    if (answers.empty()) return value;
-    std::optional<std::string> answer = answers.front();
+int ShowModalDialog(DialogSpec& dialog) {
+    S().dialogs.push_back(dialog);
+    Open({host::ShownBox::Kind::Dialog, dialog.caption, ""});
+    auto& answers = S().dialogAnswers;
+    if (answers.empty()) return kResultCancel;
+    host::DialogAnswer answer = std::move(answers.front());
     answers.pop_front();
-    return answer ? answer->substr(0, 255) : value;
+    return answer(dialog);
 }
 
 }  // namespace zv::os
@@ -34,8 +36,24 @@ namespace zv::host {
 
 std::vector<ShownBox> ShownBoxes() { return detail::S().boxes; }
 void WhileBoxOpen(std::function<void(const ShownBox&)> hook) { detail::S().whileBoxOpen = std::move(hook); }
-void AnswerInputBoxes(std::vector<std::optional<std::string>> answers) {
-    detail::S().inputAnswers.assign(answers.begin(), answers.end());
+std::vector<os::DialogSpec> ShownDialogs() { return detail::S().dialogs; }
+
+void AnswerDialogs(std::vector<DialogAnswer> answers) {
+    auto& queue = detail::S().dialogAnswers;
+    for (auto& answer : answers) queue.push_back(std::move(answer));
+}
+
+DialogAnswer InputBoxAnswer(std::optional<std::string> answer) {
+    return [answer](os::DialogSpec& dialog) {
+        if (!answer) return os::kResultCancel;
+        for (auto& control : dialog.controls)
+            if (control.kind == os::ControlKind::Edit) control.text = *answer;
+        return os::kResultOK;
+    };
+}
+
+void AnswerInputBoxes(const std::vector<std::optional<std::string>>& answers) {
+    for (const auto& answer : answers) detail::S().dialogAnswers.push_back(InputBoxAnswer(answer));
 }
 
 }  // namespace zv::host

@@ -22,9 +22,9 @@ using ClassLibraryTest = test::HostTest;
 // after the "r" its group.
 struct Menu {
     explicit Menu(const std::vector<std::string>& captions) : root(new TMenuItem(&owner)) {
-        for (const auto& spec : captions) {
+        for (const auto& entry : captions) {
             auto* item = MakeOwned<TMenuItem>(&owner);
-            std::string caption = spec;
+            std::string caption = entry;
             if (caption.size() > 1 && caption[0] == 'r' && caption[1] >= '0' && caption[1] <= '9') {
                 item->RadioItem = true;
                 item->GroupIndex = caption[1] - '0';

@@ -162,6 +162,20 @@ TEST_F(SongCycleTest, FailedUpdateShowsOneMessageWhilePassesGoOn) {
     EXPECT_EQ(host::ShownBoxes().size(), 1u);
 }
 
+TEST_F(SongCycleTest, SessionEndsWhileTheErrorMessageIsOpen) {
+    // Log-off while the message is open: the end-of-session handler frees the main window
+    // from inside the box's modal loop, that is, from inside the request's own error report.
+    host::SetHttpHandler(nullptr);
+    StartAim();
+    host::WhileBoxOpen([this](const host::ShownBox&) { form.reset(); });
+    Start();
+    // The first pass starts the update; its failure opens the message.
+    while (host::ShownBoxes().empty()) ASSERT_TRUE(host::WaitAndRunPostedCalls());
+    EXPECT_EQ(form, nullptr);
+    EXPECT_EQ(host::ShownBoxes().size(), 1u);
+    EXPECT_FALSE(host::NotifyWindowExists());
+}
+
 TEST_F(SongCycleTest, FailingPassIsSkippedSilently) {
     struct Case {
         const char* what;

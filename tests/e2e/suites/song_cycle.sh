@@ -46,6 +46,21 @@ refused)
     start_peer "$port" "$log"
     wait_for_lines "$log" 1 45 || fail "the cycle did not go on after the error"
     ;;
+reference_server)
+    # The whole road: the update reaches the reference profile server, whose song page then
+    # shows the song to the profile's visitors.
+    "$ZV_SERVER" --listen "127.0.0.1:$port" --db "$work/zorvane.db" 2>"$work/server.log" &
+    background_pids+=($!)
+    stand_in_windows "_Oscar_StatusNotify" "" "FooWnd" "$song_title"
+    start_zorvane
+    page="http://127.0.0.1:$port/getsong.php?user=John+Doe+%37"
+    for _ in $(seq 200); do
+        curl -s "$page" | grep -q "Björk - Jóga" && break
+        sleep 0.1
+    done
+    curl -s "$page" | grep -q "Björk - Jóga" || fail "the song page never showed the song: $(curl -s "$page")"
+    grep -q "GET /updatesong.php 200" "$work/server.log" || fail "the server logged no update"
+    ;;
 *)
     fail "unknown case $1"
     ;;
