@@ -86,6 +86,7 @@ public:
     bool IsWMPRunning();
     std::string GetWMPSong();
     std::string GetWinampSong();
+    bool IsITunesRunning();
     std::string GetITunesSong();
 
     // The song cycle (publish/).

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/host/host_state.h"
+#include "platform/host/stand_in_player.h"
 
 namespace zv::host::detail {
 
@@ -94,6 +95,7 @@ void Reset() {
     s.menus.clear();
     s.menuChoices.clear();
     s.dbcsLeadBytes.clear();
+    detail::ResetStandInPlayer();
 }
 
 // --- the journal ---

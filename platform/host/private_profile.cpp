@@ -129,7 +129,8 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
         }
         if (!inSection) continue;
         if (host::IsKey(lines[i], key, nullptr)) {
-            lines[i] = key + "=" + value;
+            // The key keeps the spelling it has in the file.
+            lines[i] = host::Trim(lines[i].substr(0, lines[i].find('='))) + "=" + value;
             replaced = true;
             continue;
         }

@@ -20,9 +20,9 @@ std::string WideToAnsi(const std::u16string& text) {
     if (text.empty()) return {};
     auto* wide = reinterpret_cast<const wchar_t*>(text.data());
     int length = static_cast<int>(text.size());
-    int size = ::WideCharToMultiByte(CP_ACP, 0, wide, length, nullptr, 0, nullptr, nullptr);
+    int size = ::WideCharToMultiByte(CP_THREAD_ACP, 0, wide, length, nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, wide, length, out.data(), size, nullptr, nullptr);
+    ::WideCharToMultiByte(CP_THREAD_ACP, 0, wide, length, out.data(), size, nullptr, nullptr);
     return out;
 }
 

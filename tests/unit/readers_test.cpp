@@ -50,8 +50,8 @@ TEST_F(ReadersTest, FirstMarkedPlayerInFixedOrderDecides) {
     } cases[] = {
         {"foobar2000", {f.mnuFoobar}, "Foo - Bar ", true},
         {"foobar2000 before WMP", {f.mnuFoobar, f.mnuWMP}, "Foo - Bar ", true},
-        {"Winamp before WMP", {f.mnuWinamp, f.mnuWMP}, "inactive", false},
-        {"iTunes before WMP", {f.mnuITunes, f.mnuWMP}, "inactive", false},
+        {"Winamp before WMP", {f.mnuWinamp, f.mnuWMP}, "inactive", true},
+        {"iTunes before WMP", {f.mnuITunes, f.mnuWMP}, "inactive", true},
         {"WMP alone", {f.mnuWMP}, "T [A] - R", true},
         {"nothing marked", {}, "inactive", false},
     };
