@@ -1,0 +1,20 @@
+#include "app/startup.h"
+
+#include "aim/zv_profile.h"
+
+namespace zv {
+
+std::unique_ptr<TForm1> StartZorvane(TApplication& application) {
+    application.Initialize();
+    application.SetTitle("Zorvane");
+    auto mainWindow = std::make_unique<TForm1>(nullptr);
+    CreateDialogForms(*mainWindow);
+    return mainWindow;
+}
+
+void CreateDialogForms(TForm1& mainWindow) {
+    MakeOwned<TfrmProfile>(&mainWindow);
+    // TfrmCustomize follows here with its command.
+}
+
+}  // namespace zv
