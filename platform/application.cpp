@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/exceptions.h"
+#include "platform/form.h"
 #include "platform/seam/com.h"
 #include "platform/seam/main_thread.h"
 #include "platform/seam/modal_boxes.h"
@@ -16,6 +17,11 @@ TApplication* Application = nullptr;
 TApplication::TApplication() {
     window_ = os::CreateApplicationWindow(title_);
     Application = this;
+    // The Close command of the application window (its taskbar button's menu) is a close
+    // request to the main form.
+    os::SetApplicationCloseHandler(window_, [this] {
+        if (MainForm) Invoke([this] { MainForm->Close(); });
+    });
 }
 
 TApplication::~TApplication() {
@@ -34,6 +40,8 @@ void TApplication::SetTitle(const std::string& title) {
 }
 
 void TApplication::Run() {
+    if (terminated_) return;
+    if (MainForm) Invoke([this] { MainForm->Show(); });
     if (!terminated_) os::RunMessageLoop();
 }
 

@@ -9,6 +9,8 @@
 
 namespace zv {
 
+class TForm;
+
 class TApplication {
 public:
     TApplication();
@@ -23,7 +25,11 @@ public:
     void SetTitle(const std::string& title);
     os::AppWindow Handle() const { return window_; }
 
-    // Processes messages until Terminate's quit message (or the end of the session).
+    // The first form made; Run shows it.
+    TForm* MainForm = nullptr;
+
+    // Shows the main form, then processes messages until Terminate's quit message (or the
+    // end of the session).
     void Run();
     void ProcessMessages();
     void Terminate();

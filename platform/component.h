@@ -42,8 +42,8 @@ private:
 };
 
 // Makes a component owned by owner; the owner frees it.
-template <typename T, typename... Args>
-T* MakeOwned(TComponent* owner, Args&&... args) {
+template <typename T, typename Owner, typename... Args>
+T* MakeOwned(Owner* owner, Args&&... args) {
     return new T(owner, std::forward<Args>(args)...);
 }
 

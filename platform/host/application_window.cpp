@@ -13,6 +13,7 @@ void SetApplicationWindowTitle(AppWindow, const std::string& title) { S().appWin
 void DestroyApplicationWindow(AppWindow) {}
 void ShowApplicationWindow(AppWindow, bool show) { S().appWindowShown = show; }
 void SetForegroundWindow(AppWindow) { ++S().foregroundRequests; }
+void SetApplicationCloseHandler(AppWindow, std::function<void()> handler) { S().appWindowClose = std::move(handler); }
 
 }  // namespace zv::os
 
@@ -21,5 +22,9 @@ namespace zv::host {
 int ForegroundRequests() { return detail::S().foregroundRequests; }
 std::optional<bool> ApplicationWindowShown() { return detail::S().appWindowShown; }
 std::string ApplicationWindowTitle() { return detail::S().appWindowTitle; }
+void CloseApplicationWindow() {
+    auto handler = detail::S().appWindowClose;
+    if (handler) handler();
+}
 
 }  // namespace zv::host

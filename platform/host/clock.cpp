@@ -50,24 +50,35 @@ using detail::S;
 std::int64_t Now() { return os::NowMs(); }
 
 void SetNow(std::int64_t ms) {
-    std::lock_guard lock(S().clockMutex);
-    S().now = ms;
-    S().clockChanged.notify_all();
+    {
+        std::lock_guard lock(S().clockMutex);
+        S().now = ms;
+        S().clockChanged.notify_all();
+    }
+    detail::PostDueTimers();
 }
 
 void Advance(std::int64_t ms) {
-    std::lock_guard lock(S().clockMutex);
-    S().now += ms;
-    S().clockChanged.notify_all();
+    {
+        std::lock_guard lock(S().clockMutex);
+        S().now += ms;
+        S().clockChanged.notify_all();
+    }
+    detail::PostDueTimers();
 }
 
 std::int64_t AdvanceToNextWake() {
     auto& s = S();
-    std::unique_lock lock(s.clockMutex);
-    s.clockChanged.wait_for(lock, std::chrono::seconds(5), [&] { return !s.sleepers.empty(); });
-    if (!s.sleepers.empty()) s.now = std::max(s.now, *s.sleepers.begin());
-    s.clockChanged.notify_all();
-    return s.now;
+    std::int64_t now;
+    {
+        std::unique_lock lock(s.clockMutex);
+        s.clockChanged.wait_for(lock, std::chrono::seconds(5), [&] { return !s.sleepers.empty(); });
+        if (!s.sleepers.empty()) s.now = std::max(s.now, *s.sleepers.begin());
+        s.clockChanged.notify_all();
+        now = s.now;
+    }
+    detail::PostDueTimers();
+    return now;
 }
 
 std::vector<std::int64_t> SleepRequests() {

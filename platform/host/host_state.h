@@ -8,16 +8,39 @@
 #include <set>
 
 #include "platform/host/host_world.h"
+#include "platform/seam/form_window.h"
 #include "platform/seam/notify_icon.h"
+#include "platform/seam/timer.h"
 
 namespace zv::host::detail {
 
 struct Window {
-    os::WindowHandle handle;
+    os::WindowHandle handle = 0;
     std::string className;
     std::string title;
     bool readable = true;
+    os::WindowHandle parent = 0;  // a child window; 0 for a top-level one
+    bool visible = false;
+    os::Rect rect;
+    // The program's own form windows.
+    bool isForm = false;
+    os::AppWindow owner = 0;
+    os::FormWindowEvents events;
+    os::Picture picture;
 };
+
+struct Timer {
+    unsigned intervalMs = 0;
+    std::int64_t due = 0;
+    bool posted = false;  // a firing waits in the main thread's queue
+    std::function<void()> onTimer;
+};
+
+// Appends one line to the journal of observable effects.
+void Record(std::string event);
+Window* FindWindowData(os::WindowHandle handle);
+// Posts the firings of the timers that the clock has reached; called after the clock moves.
+void PostDueTimers();
 
 struct RegKeyData {
     std::vector<std::pair<std::string, os::RegValue>> values;  // in enumeration order
@@ -30,8 +53,13 @@ std::string Lower(std::string text);
 void ResetDisk();
 
 struct State {
+    // the journal of observable effects, in order
+    std::vector<std::string> events;
+
     // windows
     std::vector<Window> windows;
+    os::Size screen{1024, 768};
+    std::vector<Animation> animations;
     os::WindowHandle nextWindow = 0x1000;
     std::function<void()> windowSearchHook;
     int windowSearches = 0;
@@ -45,6 +73,10 @@ struct State {
     // files: lower-cased full path -> content
     std::map<std::string, std::string> files;
     std::string windowsDirectory = "C:\\WINDOWS";
+    bool windowsDirectoryWritable = true;
+    std::string appDataFolder = "C:\\Users\\user\\AppData\\Roaming";
+    std::set<std::string> folders;  // lower-cased, made by the program
+    std::map<std::string, std::string> resources;
     int profileWrites = 0;
     int failProfileWritesFrom = 0;
 
@@ -62,6 +94,11 @@ struct State {
     std::multiset<std::int64_t> sleepers;  // wake times of sleeping threads
     std::vector<std::int64_t> sleepRequests;
 
+    // main-thread timers (their own lock: the clock's moves post their firings)
+    std::mutex timerMutex;
+    std::map<os::TimerId, Timer> timers;
+    os::TimerId nextTimer = 1;
+
     // HTTP
     std::mutex httpMutex;
     HttpHandler httpHandler;
@@ -75,6 +112,7 @@ struct State {
     int foregroundRequests = 0;
     std::optional<bool> appWindowShown;
     std::string appWindowTitle;
+    std::function<void()> appWindowClose;
     std::vector<ShellExecuteCall> shellExecutes;
 
     // boxes and menus

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 
 #include "platform/host/host_state.h"
 #include "platform/host/stand_in_player.h"
@@ -14,6 +16,20 @@ std::string Lower(std::string text) {
 State& S() {
     static State state;
     return state;
+}
+
+void Record(std::string event) { S().events.push_back(std::move(event)); }
+
+Window* FindWindowData(os::WindowHandle handle) {
+    for (auto& w : S().windows)
+        if (w.handle == handle) return &w;
+    return nullptr;
+}
+
+// The program's own About picture, as its resource script stores it.
+std::string ProgramResource(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace zv::host::detail
@@ -32,7 +48,10 @@ void Reset() {
         s.quitPosted = false;
     }
     s.endSessionHandler = nullptr;
+    s.events.clear();
     s.windows.clear();
+    s.screen = {1024, 768};
+    s.animations.clear();
     s.windowSearchHook = nullptr;
     s.windowSearches = 0;
     s.keys.clear();
@@ -40,6 +59,11 @@ void Reset() {
     s.registryOpens = 0;
     s.files.clear();
     s.windowsDirectory = "C:\\WINDOWS";
+    s.windowsDirectoryWritable = true;
+    s.appDataFolder = "C:\\Users\\user\\AppData\\Roaming";
+    s.folders.clear();
+    s.resources.clear();
+    s.resources["about"] = detail::ProgramResource(ZV_ABOUT_JPEG);
     s.profileWrites = 0;
     s.failProfileWritesFrom = 0;
     detail::ResetDisk();
@@ -47,6 +71,10 @@ void Reset() {
         std::lock_guard lock(s.clockMutex);
         s.now = 0;
         s.sleepRequests.clear();
+    }
+    {
+        std::lock_guard lock(s.timerMutex);
+        s.timers.clear();
     }
     {
         std::lock_guard lock(s.httpMutex);
@@ -59,6 +87,7 @@ void Reset() {
     s.foregroundRequests = 0;
     s.appWindowShown.reset();
     s.appWindowTitle.clear();
+    s.appWindowClose = nullptr;
     s.shellExecutes.clear();
     s.boxes.clear();
     s.whileBoxOpen = nullptr;
@@ -71,10 +100,18 @@ void Reset() {
     detail::ResetStandInPlayer();
 }
 
+// --- the journal ---
+std::vector<std::string> Journal() { return S().events; }
+void ClearJournal() { S().events.clear(); }
+
 // --- windows ---
 os::WindowHandle AddWindow(const std::string& className, const std::string& title) {
     auto& s = S();
-    s.windows.push_back({s.nextWindow, className, title, true});
+    detail::Window w;
+    w.handle = s.nextWindow;
+    w.className = className;
+    w.title = title;
+    s.windows.push_back(std::move(w));
     return s.nextWindow++;
 }
 void RemoveWindow(os::WindowHandle window) {

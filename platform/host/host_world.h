@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/seam/form_window.h"
 #include "platform/seam/http.h"
 #include "platform/seam/modal_dialog.h"
 #include "platform/seam/notify_icon.h"
@@ -21,6 +22,18 @@ namespace zv::host {
 
 void Reset();
 
+// --- the journal ---
+// Every observable effect of the program, in the order it happened, one line each:
+//   "notify add|modify|delete <tip>"   a Shell_NotifyIcon request
+//   "box <text>"                        a message box (recorded when it opens)
+//   "read [Section] Key"                a private-profile read
+//   "write [Section] Key=Value"         a private-profile write (also one that was refused)
+//   "show <caption>" / "hide <caption>" a form window shown or hidden (ShowWindow)
+//   "animate <caption>"                 the caption-zoom animation of a window
+//   "shell-execute <file>"              the shell's execute function
+std::vector<std::string> Journal();
+void ClearJournal();
+
 // --- windows ---
 os::WindowHandle AddWindow(const std::string& className, const std::string& title);
 void RemoveWindow(os::WindowHandle window);
@@ -29,6 +42,29 @@ void SetTitleUnreadable(os::WindowHandle window);
 // Runs after every FindWindow/EnumWindows: lets a test change the world between readings.
 void OnWindowSearch(std::function<void()> hook);
 int WindowSearchCount();
+// A child window of another window (FindWindowEx finds it; FindWindow does not).
+os::WindowHandle AddChildWindow(os::WindowHandle parent, const std::string& className, const std::string& title);
+void SetWindowRect(os::WindowHandle window, os::Rect rect);
+os::Rect WindowRect(os::WindowHandle window);
+bool WindowVisible(os::WindowHandle window);
+bool WindowExists(os::WindowHandle window);
+void SetScreenSize(os::Size size);  // 1024 x 768 unless set
+
+// --- the program's form windows ---
+// The form window of that class; 0 when none exists.
+os::WindowHandle FormWindow(const std::string& className);
+std::string FormCaption(os::WindowHandle window);
+os::AppWindow FormOwner(os::WindowHandle window);
+os::Picture FormPicture(os::WindowHandle window);
+// What a user does to it: a click (the left button released over it) and a close request.
+void ClickForm(os::WindowHandle window);
+void CloseForm(os::WindowHandle window);
+struct Animation {
+    os::WindowHandle window;
+    os::Rect from;
+    os::Rect to;
+};
+std::vector<Animation> Animations();
 
 // --- registry (HKEY_CURRENT_USER) ---
 void CreateRegKey(const std::string& path);
@@ -42,8 +78,18 @@ std::string WindowsDirectory();  // "C:\WINDOWS"
 void SetWindowsDirectory(const std::string& directory);
 std::optional<std::string> ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
-// Private-profile writes to this file fail from the given write on (1 = the first).
+// Private-profile writes fail from the given write on (1 = the first).
 void FailProfileWritesFrom(int writeNumber);
+// Whether the user may create files in the Windows directory (true unless set).
+void SetWindowsDirectoryWritable(bool writable);
+// The user's application-data folder; "C:\\Users\\user\\AppData\\Roaming" unless set.
+void SetApplicationDataFolder(const std::string& folder);
+bool FolderCreated(const std::string& folder);
+
+// --- the program file's resources ---
+// RCDATA resources by name. A fresh world holds the program's own: "ABOUT", the About
+// picture from resources/about.jpg.
+void SetResource(const std::string& name, const std::string& data);
 
 // --- disk: folders and files in listing order, and the logon name (AIM's profile files) ---
 // Kept apart from the private-profile files above. Paths are full ("C:\\..."); folders
@@ -68,6 +114,15 @@ int RunPostedCalls();
 // calls. False when none came.
 bool WaitAndRunPostedCalls();
 bool QuitPosted();
+
+// --- main-thread timers ---
+// A timer runs on the test's clock: when the clock is moved (SetNow, Advance,
+// AdvanceToNextWake) to or past a timer's due time, one firing is posted to the main
+// thread's queue (one at most while it waits, as WM_TIMER coalesces), and the next one falls
+// due an interval after the clock's new time. The firing runs when the test runs the posted
+// calls (RunPostedCalls, WaitAndRunPostedCalls, a modal box's hook). A stopped timer's
+// waiting firing does nothing.
+int RunningTimers();
 
 // --- clock ---
 std::int64_t Now();
@@ -96,6 +151,8 @@ void SetCursorPos(os::Point point);
 int ForegroundRequests();
 std::optional<bool> ApplicationWindowShown();  // the last ShowApplicationWindow, if any
 std::string ApplicationWindowTitle();
+// A close request to the application window (its Close command).
+void CloseApplicationWindow();
 
 // --- modal boxes, dialogs, menus and the shell ---
 struct ShownBox {
@@ -127,6 +184,7 @@ void ChooseMenuItems(std::vector<std::vector<std::string>> paths);
 struct ShellExecuteCall {
     std::string file;
     int showCommand;
+    std::uintptr_t owner = 0;  // the owner window
 };
 std::vector<ShellExecuteCall> ShellExecuteCalls();
 

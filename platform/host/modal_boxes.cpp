@@ -9,6 +9,7 @@ using host::detail::S;
 namespace {
 void Open(const host::ShownBox& box) {
     S().boxes.push_back(box);
+    host::detail::Record("box " + box.text);
     // Copy: the hook may replace itself.
     auto hook = S().whileBoxOpen;
     if (hook) hook(box);

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "platform/host/host_state.h"
 #include "platform/seam/notify_icon.h"
 
@@ -23,6 +25,9 @@ std::uint32_t TaskbarCreatedMessage() { return 0xC0DE; }
 
 bool ShellNotifyIcon(NotifyMessage message, const IconData& data) {
     S().shellCalls.push_back({message, data});
+    static const char* const kNames[] = {"add", "modify", "delete"};
+    host::detail::Record(std::string("notify ") + kNames[static_cast<int>(message)] + " " +
+                         std::string(data.szTip, strnlen(data.szTip, sizeof data.szTip)));
     return true;
 }
 

@@ -52,6 +52,16 @@ bool IsKey(const std::string& line, const std::string& key, std::string* value) 
     return true;
 }
 
+bool FolderWritable(const std::string& folder) {
+    auto& s = S();
+    std::string f = Lower(folder);
+    if (f == Lower(s.windowsDirectory)) return s.windowsDirectoryWritable;
+    if (s.folders.count(f)) return true;
+    for (const auto& [path, content] : s.files)
+        if (path.size() > f.size() && path.compare(0, f.size(), f) == 0 && path[f.size()] == '\\') return true;
+    return false;
+}
+
 }  // namespace
 
 std::string WindowsDirectory() { return S().windowsDirectory; }
@@ -74,6 +84,7 @@ using host::detail::S;
 
 std::string GetPrivateProfileString(const std::string& section, const std::string& key, const std::string& fallback,
                                     const std::string& file) {
+    host::detail::Record("read [" + section + "] " + key);
     auto content = host::ReadFile(host::FullPath(file));
     if (!content) return fallback;
     std::string current;
@@ -97,8 +108,12 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
                                const std::string& file) {
     auto& s = S();
     ++s.profileWrites;
+    host::detail::Record("write [" + section + "] " + key + "=" + value);
     if (s.failProfileWritesFrom > 0 && s.profileWrites >= s.failProfileWritesFrom) return false;
     std::string path = host::FullPath(file);
+    // The system makes the file, never its folder; the Windows directory may be closed to
+    // the user.
+    if (!host::FolderWritable(path.substr(0, path.find_last_of('\\')))) return false;
     std::vector<std::string> lines = host::Lines(host::ReadFile(path).value_or(""));
     std::string current;
     int sectionEnd = -1;  // index after the section's last non-empty line

@@ -8,7 +8,10 @@ namespace zv::os {
 
 using host::detail::S;
 
-void ShellExecute(AppWindow, const std::string& file, int showCommand) { S().shellExecutes.push_back({file, showCommand}); }
+void ShellExecute(AppWindow owner, const std::string& file, int showCommand) {
+    S().shellExecutes.push_back({file, showCommand, owner});
+    host::detail::Record("shell-execute " + file);
+}
 
 bool InitializeCom() { return true; }
 void UninitializeCom() {}

@@ -19,6 +19,7 @@ void AfterSearch() {
 WindowHandle FindWindow(const std::optional<std::string>& className, const std::optional<std::string>& title) {
     WindowHandle found = 0;
     for (const auto& w : S().windows) {
+        if (w.parent) continue;  // top-level windows only
         if (className && Lower(*className) != Lower(w.className)) continue;
         if (title && Lower(*title) != Lower(w.title)) continue;
         found = w.handle;
@@ -30,7 +31,8 @@ WindowHandle FindWindow(const std::optional<std::string>& className, const std::
 
 void EnumWindows(const std::function<bool(WindowHandle)>& callback) {
     std::vector<WindowHandle> handles;
-    for (const auto& w : S().windows) handles.push_back(w.handle);
+    for (const auto& w : S().windows)
+        if (!w.parent) handles.push_back(w.handle);
     for (WindowHandle h : handles)
         if (!callback(h)) break;
     AfterSearch();

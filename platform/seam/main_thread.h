@@ -26,7 +26,8 @@ void PostQuit();
 void DiscardPostedCalls();
 
 // Main thread. Called once with the handler for the system's end of session (log-off or
-// shut-down): it runs before the loop ends for that reason.
+// shut-down). It may run inside any modal loop; once it has run, the process ends at once
+// (Windows is about to end it anyway), never returning into the frames below it.
 void SetEndSessionHandler(std::function<void()> handler);
 
 }  // namespace zv::os

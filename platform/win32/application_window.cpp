@@ -21,6 +21,7 @@ struct MainThreadQueue {
     std::deque<std::function<void()>> calls;
     HWND window = nullptr;
     std::function<void()> endSession;
+    std::function<void()> close;  // main thread only
 } queue;
 
 void RunPostedCalls() {
@@ -44,14 +45,21 @@ LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARA
         case WM_QUERYENDSESSION:
             return TRUE;
         case WM_ENDSESSION:
-            // The process may be ended as soon as this returns: shut down here.
+            // The process may be ended as soon as this returns: shut down here, then end at
+            // once. The session can end while a message box, a dialog or the tray menu is
+            // open; returning into those would run code of the objects just destroyed.
             if (wParam && queue.endSession) {
                 auto handler = std::move(queue.endSession);
                 handler();
+                ::ExitProcess(0);
             }
             return 0;
         case WM_CLOSE:
-            // Closing the application window never ends the program; "Exit Zorvane" does.
+            // The window never closes: the main form hears the request and decides.
+            if (queue.close) {
+                auto handler = queue.close;
+                handler();
+            }
             return 0;
         default:
             return ::DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -92,6 +100,8 @@ void DestroyApplicationWindow(AppWindow window) {
 void ShowApplicationWindow(AppWindow window, bool show) { ::ShowWindow(win32::Hwnd(window), show ? SW_SHOW : SW_HIDE); }
 
 void SetForegroundWindow(AppWindow window) { ::SetForegroundWindow(win32::Hwnd(window)); }
+
+void SetApplicationCloseHandler(AppWindow, std::function<void()> handler) { queue.close = std::move(handler); }
 
 // --- the main thread ---
 

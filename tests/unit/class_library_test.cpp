@@ -90,7 +90,7 @@ TEST_F(ClassLibraryTest, PlayerMenuKeepsExactlyTheClickedPlayerMarked) {
         for (TMenuItem* p : players) m += p->Checked() ? 'x' : '.';
         return m;
     };
-    EXPECT_EQ(marks(), "..x.");  // as the form is stored: foobar2000
+    EXPECT_EQ(marks(), "x...");  // no settings file: Winamp
     struct Case {
         TMenuItem* clicked;
         std::string after;
@@ -166,8 +166,8 @@ TEST_F(ClassLibraryTest, TrayMenuAsShown) {
     EXPECT_TRUE(menus[0][0].isDefault);
     const auto& players = menus[0][5].submenu;
     ASSERT_EQ(players.size(), 4u);
-    EXPECT_TRUE(players[2].checked);
-    EXPECT_TRUE(players[2].radio);
+    EXPECT_TRUE(players[0].checked);  // no settings file: Winamp
+    EXPECT_TRUE(players[0].radio);
     EXPECT_FALSE(players[3].radio);
     EXPECT_EQ(players[3].caption, "Wi&ndows Media Player");
     for (size_t i = 0; i < menus[0].size(); ++i) EXPECT_EQ(menus[1][i].caption, menus[0][i].caption);

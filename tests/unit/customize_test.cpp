@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/dialogs.h"
+#include "publish/zv_custom.h"
 #include "tests/unit/menu_command_fixture.h"
 
 namespace zv {
@@ -31,7 +32,6 @@ protected:
     void SetUp() override {
         MenuCommandTest::SetUp();
         host::SetRegString(kLoginKey, "Screen Name", "John Doe 7");
-        Store({1, 1, 1, 0});  // a first start's positions
     }
     void Customize() {
         Choose("Customize Zorvane");
@@ -81,10 +81,7 @@ TEST_F(CustomizeTest, NoAimUserNoDialog) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        form.reset();
-        host::Reset();
-        app->SetTitle("Zorvane");
-        form = std::make_unique<TForm1>(nullptr);
+        Restart(true);
         if (c.key) host::CreateRegKey(kLoginKey);
         if (c.name) host::SetRegString(kLoginKey, "Screen Name", *c.name);
         host::AnswerDialogs({Press(os::kResultOK)});
@@ -104,13 +101,34 @@ TEST_F(CustomizeTest, UnreadableScreenNameShowsTheErrorAndNoDialog) {
 }
 
 TEST_F(CustomizeTest, FirstStartPositionsShowAndOkSendsThemAgain) {
+    Restart(false);  // no settings file: the greeting, then the default positions
+    host::SetRegString(kLoginKey, "Screen Name", "John Doe 7");
     host::AnswerDialogs({Press(os::kResultOK)});
     Customize();
     ASSERT_EQ(host::ShownDialogs().size(), 1u);
     EXPECT_EQ(ShownTexts(host::ShownDialogs()[0]), (std::vector<std::string>{"Tahoma", "2", "Black", "White"}));
     EXPECT_EQ(Paths(), std::vector<std::string>{"/updateui.php?user=John+Doe+%37&font=Tahoma&fsize=2&fcolor=Black&bgcolor=White"});
     EXPECT_EQ(Stored(), (Positions{1, 1, 1, 0}));
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"[Customize Zorvane]"});
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[1], "[Customize Zorvane]");
+}
+
+TEST_F(CustomizeTest, ConfirmedPositionsReachTheSettingsFileAtExit) {
+    host::AnswerDialogs({Pick({2, 3, 5, 4}, os::kResultOK)});
+    Customize();
+    const std::string file = host::WindowsDirectory() + "\\Zorvane.ini";
+    EXPECT_EQ(host::ReadFile(file)->find("Font="), std::string::npos) << "written only at the end of the run";
+    Choose("Exit Zorvane");
+    form.reset();
+    const std::string ini = *host::ReadFile(file);
+    EXPECT_NE(ini.find("[Settings]\r\nFont=2\r\nFontSize=3\r\nFontColor=5\r\nBGColor=4\r\n"), std::string::npos) << ini;
+}
+
+TEST_F(CustomizeTest, StartUpMakesOneDialogThatIsNeverShown) {
+    int dialogs = 0;
+    for (TComponent* c : form->Components()) dialogs += dynamic_cast<TfrmCustomize*>(c) ? 1 : 0;
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(host::ShownDialogs().empty());
 }
 
 TEST_F(CustomizeTest, OkStoresThePicksAndSendsTheirTextsUnencoded) {

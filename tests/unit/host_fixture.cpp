@@ -8,6 +8,16 @@ void HostTest::SetUp() {
     app->SetTitle("Zorvane");
 }
 
+void HostTest::ChooseFoobarInSettingsFile() {
+    host::WriteFile(host::WindowsDirectory() + "\\Zorvane.ini",
+                    "[Player]\r\nWinamp=0\r\nfoobar2000=1\r\niTunes=0\r\nWMP=0\r\n");
+}
+
+void HostTest::FreshWorld() {
+    HostTest::TearDown();
+    HostTest::SetUp();
+}
+
 void HostTest::TearDown() {
     app.reset();
     host::Reset();

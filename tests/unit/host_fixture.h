@@ -14,6 +14,13 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // A settings file from an earlier run that chose foobar2000: the main window starts
+    // with that player marked and without the first-run greeting.
+    static void ChooseFoobarInSettingsFile();
+    // A fresh world and application within one test (for a table of cases); whatever the
+    // test made on the old ones must be gone first.
+    void FreshWorld();
+
     std::unique_ptr<TApplication> app;
 };
 

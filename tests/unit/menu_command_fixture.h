@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "app/zv_main.h"
 #include "publish/HTTPGet.h"
 #include "tests/unit/host_fixture.h"
@@ -25,8 +26,20 @@ class MenuCommandTest : public HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
+        Start(true);
+    }
+    // The program as it starts, by default after an earlier run (a settings file without
+    // display positions, so they are the defaults and no greeting shows).
+    void Start(bool withSettingsFile) {
+        if (withSettingsFile) ChooseFoobarInSettingsFile();
         host::SetHttpHandler([](const os::HttpRequest&) { return os::HttpResponse{true, "OK"}; });
-        form = std::make_unique<TForm1>(nullptr);
+        form = StartZorvane(*app);
+    }
+    // A fresh world within one test: the registry, the files and the boxes are gone.
+    void Restart(bool withSettingsFile) {
+        form.reset();
+        FreshWorld();
+        Start(withSettingsFile);
     }
     void TearDown() override {
         form.reset();

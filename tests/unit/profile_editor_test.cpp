@@ -42,6 +42,7 @@ protected:
 
     void StartWithUsers(const std::vector<std::string>& users) {
         for (const auto& user : users) host::SetRegString(kUsersKey, user, "");
+        ChooseFoobarInSettingsFile();  // not a first start: no greeting among the boxes
         form = std::make_unique<TForm1>(nullptr);
         form->Server.BaseAddress = kBase;
     }

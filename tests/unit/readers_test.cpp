@@ -17,6 +17,7 @@ class ReadersTest : public test::HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
+        ChooseFoobarInSettingsFile();
         form = std::make_unique<TForm1>(nullptr);
     }
     void TearDown() override {

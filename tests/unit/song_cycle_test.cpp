@@ -21,6 +21,7 @@ class SongCycleTest : public test::HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
+        ChooseFoobarInSettingsFile();
         host::SetHttpHandler([](const os::HttpRequest&) { return os::HttpResponse{true, "OK"}; });
         host::SetRegString(kLoginKey, "Screen Name", "John Doe 7");
         player = host::AddWindow("foobar2000_class", "Artist - Title [foobar2000 1.0]");

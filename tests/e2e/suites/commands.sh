@@ -15,20 +15,31 @@ link_box="Inject Zorvane Link"
 link_prefix="<A HREF=\"http://127.0.0.1:$port/getsong.php?user=John+Doe+%37\" TARGET=\"_self\">"
 copied="Your Zorvane code has been copied to the clipboard. Use Ctrl+V to paste it into your profile."
 
-# The tray menu's items, counted by Down presses from the top (the separator is skipped).
-item_link=3
-item_customize=4
-item_exit=6
+# The tray menu's items by Down presses from the top (the separator is skipped).
+to_link=(down down down)
+to_customize=(down down down down)
 
-wait_for_icon() {
-    for _ in $(seq 150); do driver tip && return 0; sleep 0.2; done
-    fail "the tray icon's window never came"
+# start_until_tray: the program started, its About window come and gone, so the tray menu
+# has the keyboard to itself.
+start_until_tray() {
+    driver showing TForm1 "About Zorvane" Zorvane 60000 >"$work/about.out" 2>&1 &
+    background_pids+=($!)
+    start_zorvane
+    for _ in $(seq 300); do grep -q "hidden after" "$work/about.out" 2>/dev/null && return 0; sleep 0.1; done
+    fail "the About window did not come and go: $(cat "$work/about.out")"
 }
 
-# choose ITEM: a right click on the tray icon, then the item by keyboard.
+# choose KEY...: a right click on the tray icon, then the keys in the open menu.
 choose() {
-    driver tray 0x205 || fail "tray click"
-    driver menu-down "$1" 20000 || fail "the tray menu did not open"
+    driver tray 0x205 || fail "no tray icon window"
+    driver wait-window "#32768" - shown 20000 >/dev/null || fail "the tray menu did not open"
+    driver keys "$@" || fail "keys $*"
+}
+
+exit_zorvane() {
+    choose up enter  # from the foot: "Exit Zorvane"
+    for _ in $(seq 300); do kill -0 "$zorvane_pid" 2>/dev/null || return 0; sleep 0.1; done
+    fail "the program did not end"
 }
 
 # screenshot_of CAPTION FILE: the dialog alone, cut out of the screen.
@@ -54,9 +65,8 @@ link)
     # A title with markup characters goes into the link as typed; the old content is gone
     # and the confirmation shows.
     driver clipboard-put-other "a picture" || fail "could not fill the clipboard"
-    start_zorvane
-    wait_for_icon
-    choose $item_link
+    start_until_tray
+    choose "${to_link[@]}" enter
     shown=$(driver dialog-read "$link_box" 20000) || fail "no input box"
     grep -qxF 'Static|Enter a title for your link (default: "What Am I Listening To?")' <<<"$shown" || fail "prompt: $shown"
     grep -qxF 'Edit|What Am I Listening To?' <<<"$shown" || fail "pre-filled title: $shown"
@@ -64,7 +74,7 @@ link)
     title='<b>R&B "hits"</b>'
     driver dialog-type "$link_box" "$title" || fail "typing"
     driver dialog-press "$link_box" OK || fail "OK"
-    text=$(driver box Zorvane 20000) || fail "no confirmation"
+    text=$(driver read-box Zorvane 20000) || fail "no confirmation"
     [ "$text" = "$copied" ] || fail "confirmation: $text"
     link=$(clipboard_text)
     [ "$link" = "$link_prefix$title</A>" ] || fail "clipboard: $link"
@@ -72,12 +82,11 @@ link)
 link_empty)
     # An emptied title asks once more; Cancel there gives the pre-filled title, and no
     # confirmation follows.
-    start_zorvane
-    wait_for_icon
-    choose $item_link
+    start_until_tray
+    choose "${to_link[@]}" enter
     driver dialog-type "$link_box" "" || fail "emptying the title"
     driver dialog-press "$link_box" OK || fail "OK"
-    text=$(driver box Zorvane 20000) || fail "no message after the empty title"
+    text=$(driver read-box Zorvane 20000) || fail "no message after the empty title"
     [ "$text" = "Please enter a title for your link!" ] || fail "message: $text"
     shown=$(driver dialog-read "$link_box" 20000) || fail "no second input box"
     grep -qxF 'Static|Enter a title for your link (e.g. "What Am I Listening To?")' <<<"$shown" || fail "prompt: $shown"
@@ -91,9 +100,8 @@ customize)
     # The stored positions show; other picks and OK send exactly one display update with
     # the shown texts, and the new positions are in the settings file after the exit.
     start_peer "$port" "$log"
-    start_zorvane
-    wait_for_icon
-    choose $item_customize
+    start_until_tray
+    choose "${to_customize[@]}" enter
     shown=$(driver dialog-read "Customize Zorvane" 20000) || fail "no dialog"
     lists=$(grep '^ComboBox|' <<<"$shown" | cut -d'|' -f2 | paste -sd,)
     [ "$lists" = "Tahoma,2,Black,White" ] || fail "shown positions: $lists"
@@ -109,9 +117,7 @@ customize)
     [ "$line" = "GET /updateui.php?user=John+Doe+%37&font=Verdana&fsize=4&fcolor=Yellow&bgcolor=Blue HTTP/1.0" ] ||
         fail "request line: $line"
     driver no-box Zorvane 1000 || fail "a box showed after a good answer"
-    choose $item_exit
-    for _ in $(seq 300); do kill -0 "$zorvane_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$zorvane_pid" 2>/dev/null && fail "the program did not end"
+    exit_zorvane
     [ "$(wc -l <"$log")" -eq 1 ] || fail "more than the display update went out: $(cat "$log")"
     settings=$(tr -d '\r' <"$windows_dir/Zorvane.ini" | sed -n '/^\[Settings\]/,/^\[/p' | grep = | paste -sd,)
     [ "$settings" = "Font=2,FontSize=3,FontColor=5,BGColor=4" ] || fail "settings: $settings"
@@ -119,16 +125,13 @@ customize)
 customize_cancel)
     # Escape after changing every list: nothing is sent and the file keeps the positions.
     start_peer "$port" "$log"
-    start_zorvane
-    wait_for_icon
-    choose $item_customize
+    start_until_tray
+    choose "${to_customize[@]}" enter
     driver dialog-select "Customize Zorvane" 0 Arial || fail "font"
     driver dialog-select "Customize Zorvane" 3 Red || fail "background"
     driver dialog-key "Customize Zorvane" escape || fail "Escape"
     driver dialog-gone "Customize Zorvane" 20000 || fail "the dialog stayed open"
-    choose $item_exit
-    for _ in $(seq 300); do kill -0 "$zorvane_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$zorvane_pid" 2>/dev/null && fail "the program did not end"
+    exit_zorvane
     [ ! -s "$log" ] || fail "a request went out: $(cat "$log")"
     settings=$(tr -d '\r' <"$windows_dir/Zorvane.ini" | sed -n '/^\[Settings\]/,/^\[/p' | grep = | paste -sd,)
     [ "$settings" = "Font=1,FontSize=1,FontColor=1,BGColor=0" ] || fail "settings: $settings"

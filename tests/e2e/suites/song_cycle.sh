@@ -5,7 +5,8 @@ source "$(dirname "$0")/../lib.sh"
 
 port=$(free_port)
 log="$work/requests.jsonl"
-write_ini "[Server]" "BaseAddress=http://127.0.0.1:$port/"
+# foobar2000 chosen in an earlier run: the settings file, not the stored menu, picks the player.
+write_ini "[Server]" "BaseAddress=http://127.0.0.1:$port/" "[Player]" "Winamp=0" "foobar2000=1"
 reg_add "$AIM_KEY\\Login" "Screen Name" "John Doe 7"
 song_title='Bj\xF6rk - J\xF3ga [foobar2000 v1.0]'
 
