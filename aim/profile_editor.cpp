@@ -10,8 +10,8 @@
 #include "aim/zv_profile.h"
 #include "app/zv_main.h"
 #include "platform/application.h"
-#include "platform/dialogs.h"
 #include "platform/text_lines.h"
+#include "publish/link_title.h"
 #include "publish/profile_server.h"
 
 namespace zv {
@@ -19,9 +19,6 @@ namespace zv {
 namespace {
 
 const char kTag[] = "$zorvane";
-const char kTitleCaption[] = "Inject Zorvane Link";
-const char kTitlePrompt[] = "Enter a title for your link (e.g. \"What Am I Listening To?\")";
-const char kDefaultTitle[] = "What Am I Listening To?";
 
 // The menu gives captions access keys of its own accord; the user's name is what is left
 // without them.
@@ -51,16 +48,6 @@ std::string MemoText(const std::vector<std::string>& lines) {
     return text;
 }
 
-// A second chance after an empty title; the second answer stands, empty or not.
-std::string AskTitle() {
-    std::string title = InputBox(kTitleCaption, kTitlePrompt, kDefaultTitle);
-    if (title.empty()) {
-        Application->ShowMessage("Please enter a title for your link!");
-        title = InputBox(kTitleCaption, kTitlePrompt, kDefaultTitle);
-    }
-    return title;
-}
-
 }  // namespace
 
 void TForm1::InsertIntoProfileClick(TComponent* Sender) {
@@ -79,7 +66,7 @@ void TForm1::InsertIntoProfileClick(TComponent* Sender) {
     if (editor->ShowModal() != os::kResultOK) return;
 
     // The link is the clicked user's, whoever AIM is signed on as.
-    const std::string link = SongPageLink(Server.BaseAddress, user, AskTitle());
+    const std::string link = SongPageLink(Server.BaseAddress, user, AskLinkTitle(kLinkTitlePrompt, kLinkTitlePrompt).text);
     lines = SplitLines(ReplaceEvery(editor->memContent().text, kTag, link));
     AIMData->SaveProfile(user, lines);
 }
