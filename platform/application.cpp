@@ -108,7 +108,11 @@ void TApplication::Synchronize(const std::function<void()>& call) {
     }
     std::unique_lock lock(handOver->mutex);
     handOver->done.wait(lock, [&] { return handOver->finished; });
-    if (handOver->error) std::rethrow_exception(handOver->error);
+    // The error leaves the shared state here, so the exception is referenced from this thread
+    // only: the main thread may be the one that frees the state.
+    std::exception_ptr error = std::move(handOver->error);
+    lock.unlock();
+    if (error) std::rethrow_exception(error);
 }
 
 }  // namespace zv
