@@ -8,13 +8,6 @@ namespace zv::os {
 
 namespace {
 
-struct FileHandleTraits {
-    using Handle = HANDLE;
-    static Handle Invalid() { return INVALID_HANDLE_VALUE; }
-    static void Close(Handle h) { ::CloseHandle(h); }
-};
-using FileHandle = UniqueHandle<FileHandleTraits>;
-
 struct FindHandleTraits {
     using Handle = HANDLE;
     static Handle Invalid() { return INVALID_HANDLE_VALUE; }
@@ -74,8 +67,8 @@ std::optional<std::vector<FolderEntry>> ListFolder(const std::string& folder) {
 FileResult ReadWholeFile(const std::string& path, std::string& content) {
     // Others may read alongside, but a file that someone holds open for writing is not
     // read half-written.
-    FileHandle file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    win32::FileHandle file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return Failed();
     LARGE_INTEGER size;
     if (!::GetFileSizeEx(file.Get(), &size)) return Failed();
@@ -94,8 +87,8 @@ FileResult ReadWholeFile(const std::string& path, std::string& content) {
 }
 
 FileResult WriteNewFile(const std::string& path, const std::string& content) {
-    FileHandle file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                  nullptr));
+    win32::FileHandle file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return Failed();
     size_t done = 0;
     while (done < content.size()) {

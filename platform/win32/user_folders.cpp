@@ -6,21 +6,13 @@
 
 namespace zv::os {
 
-namespace {
-struct FileTraits {
-    using Handle = HANDLE;
-    static Handle Invalid() { return INVALID_HANDLE_VALUE; }
-    static void Close(Handle h) { ::CloseHandle(h); }
-};
-}  // namespace
-
 bool CanWriteToFolder(const std::string& folder) {
     // A file of our own name that nobody else makes; the system deletes it when it closes.
     std::string probe = folder;
     if (!probe.empty() && probe.back() != '\\') probe += '\\';
     probe += "zorvane-" + std::to_string(::GetCurrentProcessId()) + ".tmp";
-    UniqueHandle<FileTraits> file(::CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                                FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    win32::FileHandle file(::CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                         FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
     return static_cast<bool>(file);
 }
 

@@ -32,6 +32,14 @@
 namespace zv::win32 {
 
 inline HWND Hwnd(std::uintptr_t h) { return reinterpret_cast<HWND>(h); }
+
+// A file handle from CreateFileA; INVALID_HANDLE_VALUE is "none".
+struct FileHandleTraits {
+    using Handle = HANDLE;
+    static Handle Invalid() { return INVALID_HANDLE_VALUE; }
+    static void Close(Handle h) { ::CloseHandle(h); }
+};
+using FileHandle = UniqueHandle<FileHandleTraits>;
 inline std::uintptr_t Raw(HWND h) { return reinterpret_cast<std::uintptr_t>(h); }
 
 }  // namespace zv::win32

@@ -13,17 +13,8 @@ namespace {
 
 const os::Rect kTray{900, 740, 1000, 768};
 
-class AboutWindowTest : public test::HostTest {
+class AboutWindowTest : public test::MainWindowTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        ChooseFoobarInSettingsFile();
-        form = std::make_unique<TForm1>(nullptr);
-    }
-    void TearDown() override {
-        form.reset();
-        HostTest::TearDown();
-    }
     // A taskbar with its notification area, as Windows' own shell has.
     void AddTaskbar() {
         os::WindowHandle taskbar = host::AddWindow("Shell_TrayWnd", "");
@@ -43,7 +34,6 @@ protected:
         return std::string(Shown() ? "shown" : "hidden") + ", " + (Running() ? "running" : "off");
     }
 
-    std::unique_ptr<TForm1> form;
     os::WindowHandle tray = 0;
 };
 

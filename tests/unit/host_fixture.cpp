@@ -23,4 +23,15 @@ void HostTest::TearDown() {
     host::Reset();
 }
 
+void MainWindowTest::SetUp() {
+    HostTest::SetUp();
+    ChooseFoobarInSettingsFile();
+    form = std::make_unique<TForm1>(nullptr);
+}
+
+void MainWindowTest::TearDown() {
+    form.reset();
+    HostTest::TearDown();
+}
+
 }  // namespace zv::test

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/zv_main.h"
 #include "platform/application.h"
 #include "platform/host/host_world.h"
 
@@ -22,6 +23,16 @@ protected:
     void FreshWorld();
 
     std::unique_ptr<TApplication> app;
+};
+
+// A host world with the main window started as on a later run (foobar2000 chosen in the
+// settings file, no greeting); the window goes before the world.
+class MainWindowTest : public HostTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<TForm1> form;
 };
 
 }  // namespace zv::test

@@ -13,17 +13,8 @@ namespace {
 
 const char kWmpKey[] = "Software\\Microsoft\\MediaPlayer\\CurrentMetadata";
 
-class ReadersTest : public test::HostTest {
+class ReadersTest : public test::MainWindowTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        ChooseFoobarInSettingsFile();
-        form = std::make_unique<TForm1>(nullptr);
-    }
-    void TearDown() override {
-        form.reset();
-        HostTest::TearDown();
-    }
     void Mark(std::vector<TMenuItem*> players) {
         for (TMenuItem* item : form->SetAudioPlayer1->Items()) item->SetChecked(false);
         for (TMenuItem* item : players) item->SetChecked(true);
@@ -33,8 +24,6 @@ protected:
         host::SetRegString(kWmpKey, "Album", album);
         host::SetRegString(kWmpKey, "Author", author);
     }
-
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(ReadersTest, FirstMarkedPlayerInFixedOrderDecides) {
