@@ -40,7 +40,15 @@ text = ("Windows Registry Editor Version 5.00\r\n\r\n[%s]\r\n\"PlayerState\"=dwo
         "\"Artist\"=\"%s\"\r\n\"Name\"=\"%s\"\r\n" % (key, int(state), artist, name))
 open(path, "wb").write(b"\xff\xfe" + text.encode("utf-16-le"))
 PY
-    wine reg import "$(winepath -w "$file")" >/dev/null 2>&1 || fail "reg import"
+    # Wine's server leaves a few seconds after the last wine command; a command that meets it
+    # on its way out fails, so the import is tried again.
+    local path
+    path="$(winepath -w "$file")"
+    for _ in 1 2 3; do
+        wine reg import "$path" >"$work/reg-import.out" 2>&1 && return 0
+        sleep 1
+    done
+    fail "reg import: $(cat "$work/reg-import.out")"
 }
 
 # itunes_value NAME: a value the stand-in wrote back (empty when it wrote none).
